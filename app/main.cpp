@@ -1,0 +1,3 @@
+#include "app/fnotes.h"
+
+int main() { platform::LoadForm(Fnotes); }
