@@ -80,7 +80,7 @@ std::vector<Coding> PromisingCodings(const Lines& lines, int part2_3_length, Blo
   // Towards ever finer steps: keep the last coding that fits, and the first few that trimming may bring down to size.
   constexpr std::size_t kMostCodings = 4;
   std::vector<Coding> codings;
-  for (int gain = Coding{}.global_gain; gain >= 0 && codings.size() < kMostCodings; --gain) {
+  for (int gain = kUnitGain; gain >= 0 && codings.size() < kMostCodings; --gain) {
     const std::optional<Estimate> estimate = EstimateAt(gain, lines, block_type, format);
     if (!estimate) {
       break;

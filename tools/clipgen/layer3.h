@@ -54,10 +54,13 @@ enum class BlockType { kLong = 0, kStart = 1, kShort = 2, kStop = 3 };
 inline constexpr int kRegion0Count = 6;
 inline constexpr int kRegion1Count = 7;
 
+// The global_gain whose step is 1, that is full scale.
+inline constexpr int kUnitGain = 210;
+
 // How the lines of a granule are coded. The defaults describe an empty granule.
 struct Coding {
   int big_values = 0;                 // pairs of lines that are coded, 0 to 288; the other lines are zero
-  int global_gain = 210;              // the step size, in units of 1.5 dB; 210 is a step of 1
+  int global_gain = kUnitGain;        // the step size, in units of 1.5 dB
   int scalefac_compress = 0;          // selects the widths of the scale factors; 0 stores none
   std::array<int, 3> table_select{};  // the Huffman table of each region; only long blocks have a third
   int count1table_select = 0;         // only stored: our count1 regions are empty
