@@ -15,8 +15,8 @@ char StateOf(const fs::path& file, char letter) {
   if (!fs::exists(file)) {
     return '-';
   }
-  if (!fs::is_regular_file(file)) {
-    return fs::is_directory(file) ? 'd' : '?';
+  if (fs::is_directory(file)) {
+    return 'd';
   }
   const std::string found = ReadFile(file);
   const std::string note = ReadFile(NotePath(letter));
