@@ -24,7 +24,7 @@ inline Signal FromFloats(const std::string& bytes) {
   return {samples.begin(), samples.end()};
 }
 
-// With the channels interleaved. Every complaint that ffmpeg can make of a stream counts as an error.
+// With the channels interleaved. ffmpeg's strict checks of the stream are on, and any error fails the test.
 inline Signal DecodeWithFfmpeg(char letter) {
   return FromFloats(OutputOf("ffmpeg -v error -err_detect bitstream+buffer+compliant+aggressive -i " +
                              Quoted(NotePath(letter)) + " -f f32le -"));

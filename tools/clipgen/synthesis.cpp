@@ -38,7 +38,7 @@ double Sound(const Tone& tone, int sample, double seconds) {
 }
 
 // The side signal as a share of the mid signal. The sway is a slight tremor of the balance, too fast to follow: it
-// makes the channels differ without a phase offset, and what it adds lies so close to each partial that it is masked.
+// makes the channels differ without a phase offset, and what it adds stays close to the partials, unlike noise.
 double SideShare(const StereoImage& image, double seconds) {
   constexpr double kSlowSwayHertz = 57;
   constexpr double kFastSwayHertz = 95;
